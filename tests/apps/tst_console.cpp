@@ -1,0 +1,246 @@
+#include <QtTest>
+#include <QtWidgets>
+
+#ifdef QUILLON_CONSOLE
+#include "activitylog.h"
+#include "codecmanager.h"
+#include "fileoutputinterface.h"
+#include "filenamingdialog.h"
+#include "hostsession.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "outputdialogregistry.h"
+#include "quillonengine.h"
+#endif
+
+#ifdef QUILLON_CONSOLE
+
+// The console window in-process: its lists, its dialog buttons and its engine log.
+class tst_Console : public QObject
+{
+    Q_OBJECT
+
+    struct Console {
+        QTemporaryDir data;
+        ActivityLog log;
+        std::unique_ptr<HostSession> session;
+        std::unique_ptr<MainWindow> window;
+
+        Console()
+        {
+            session = std::make_unique<HostSession>(data.path(), &log);
+            window = std::make_unique<MainWindow>(*session);
+        }
+        ~Console()
+        {
+            window.reset();
+            session.reset();
+        }
+        QListWidget* list(const char* name) const { return window->findChild<QListWidget*>(QLatin1String(name)); }
+        QString logText() const { return log.lines().join(QLatin1Char('\n')); }
+        bool logged(const QString& text) const
+        {
+            for (const QString& line : log.lines())
+                if (line.endsWith(text))
+                    return true;
+            return false;
+        }
+    };
+
+    static QStringList texts(const QListWidget* list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->item(i)->text());
+        return items;
+    }
+
+    static CodecPreset recording()
+    {
+        CodecPreset p;
+        p.setName(QStringLiteral("Program"));
+        p.setId(QStringLiteral("rec-1"));
+        p.videoCodec().codec = QStringLiteral("Apple ProRes");
+        p.videoCodec().width = 1920;
+        p.videoCodec().height = 1080;
+        p.videoCodec().frameRate = 59.94;
+        p.videoCodec().field = 1;
+        p.videoCodec().quality = 3;
+        p.audioCodec().enabled = false;
+        p.container().name = QStringLiteral("mov");
+        p.local().fileTag = QStringLiteral("%P-%C_%R");
+        return p;
+    }
+
+private slots:
+    void initTestCase() { MessageBox::setScripted(true); }
+    void init()
+    {
+        MessageBox::clear();
+        QuillonEngine::clearEncodingCalls();
+    }
+
+    void showsTheStoresAndNothingRunning()
+    {
+        Console c;
+        QVERIFY(c.data.isValid());
+        const QStringList presets = texts(c.list("codecPresetList"));
+        QCOMPARE(presets.size(), 6);
+        QVERIFY(presets.contains(QStringLiteral("H.264 1080 AUTO 8Mbps, AACStereo 48kHz 192kbps")));
+        QCOMPARE(presets, [&] { QStringList s = presets; s.sort(Qt::CaseInsensitive); return s; }());
+        QCOMPARE(texts(c.list("serverList")), QStringList{QStringLiteral("No saved servers")});
+        QCOMPARE(texts(c.list("runningList")), QStringList{QStringLiteral("Nothing running")});
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void oneButtonAndActionPerDialog()
+    {
+        Console c;
+        for (const OutputDialogRegistry::Entry& entry : OutputDialogRegistry::entries()) {
+            auto* button = c.window->findChild<QPushButton*>(entry.id + QStringLiteral("Button"));
+            QVERIFY2(button, qPrintable(entry.id));
+            QCOMPARE(button->text(), OutputDialogRegistry::label(entry));
+            QVERIFY(c.window->findChild<QAction*>(entry.id + QStringLiteral("Action")));
+        }
+        QVERIFY(!c.window->openDialog(QStringLiteral("noSuchDialog")));
+    }
+
+    void fileNamingEditsTheSampleOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK keeps the new tag") << true;
+        QTest::newRow("Cancel keeps the old tag") << false;
+    }
+    void fileNamingEditsTheSampleOnlyWhenAccepted()
+    {
+        QFETCH(bool, accept);
+        Console c;
+        const QString before = c.session->namingSample().local().fileTag;
+        c.window->findChild<QPushButton*>(QStringLiteral("fileNamingButton"))->click();
+        auto* dialog = c.window->findChild<FileNamingDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->fileTag(), before);
+
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileTag"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("%P take"));
+        auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY(!c.window->findChild<FileNamingDialog*>()); // deleted on close
+
+        if (accept) {
+            QCOMPARE(c.session->namingSample().local().fileTag, QStringLiteral("%P take"));
+            QVERIFY2(c.logged(QStringLiteral("File naming: \"%P take\" gives Program take.mp4")),
+                     qPrintable(c.logText()));
+        } else {
+            QCOMPARE(c.session->namingSample().local().fileTag, before);
+            QVERIFY(!c.logText().contains(QStringLiteral("File naming:")));
+        }
+    }
+
+    void logsWhatTheEngineWasAskedToDo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("recording starts")
+            << 1 << true << QString()
+            << "Start recording \"Program\": Apple ProRes 1080i59.94 HQ -> Program-Apple ProRes_1920x1080.mov";
+        QTest::newRow("recording stops")
+            << 1 << false << QString()
+            << "Stop recording \"Program\": Apple ProRes 1080i59.94 HQ -> Program-Apple ProRes_1920x1080.mov";
+        QTest::newRow("stream shows the server, never the credentials")
+            << 0 << true << "rtmp://user:secret@live.example.com/app"
+            << "Start streaming \"Program\": Apple ProRes 1080i59.94 HQ -> rtmp://live.example.com/app";
+        QTest::newRow("stream without URL")
+            << 0 << false << QString() << "Stop streaming \"Program\": Apple ProRes 1080i59.94 HQ -> (no URL)";
+        QTest::newRow("unknown kind") << 7 << true << QString()
+                                      << "Start output kind 7 \"Program\": Apple ProRes 1080i59.94 HQ";
+    }
+    void logsWhatTheEngineWasAskedToDo()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, on);
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        Console c;
+        CodecPreset preset = recording();
+        preset.streaming().url = url;
+        // What a setup dialog does: ask the engine, then tell the host.
+        QVERIFY(QuillonEngine::encoding(&preset, on));
+        c.session->setup().encodingChanged(kind, &preset, on);
+
+        QVERIFY2(c.logged(expected), qPrintable(c.logText()));
+        const QStringList running = texts(c.list("runningList"));
+        if (on)
+            QCOMPARE(running, QStringList{QStringLiteral("Program - Apple ProRes 1080i59.94 HQ")});
+        else
+            QCOMPARE(running, QStringList{QStringLiteral("Nothing running")});
+    }
+
+    void runningListFollowsTheEngine()
+    {
+        Console c;
+        CodecPreset a = recording();
+        CodecPreset b = recording();
+        b.setId(QStringLiteral("rec-2"));
+        b.setName(QStringLiteral("Backup"));
+        QuillonEngine::encoding(&a, true);
+        QuillonEngine::encoding(&b, true);
+        QCOMPARE(c.list("runningList")->count(), 2);
+        QuillonEngine::encoding(&a, false);
+        QCOMPARE(texts(c.list("runningList")), QStringList{QStringLiteral("Backup - Apple ProRes 1080i59.94 HQ")});
+    }
+
+    void setupChangesAreSavedAndLogged()
+    {
+        Console c;
+        c.session->setup().setSettings(QStringLiteral("RECORDING"), QJsonArray{QJsonObject{{"Name", "Program"}}});
+        QVERIFY(c.logged(QStringLiteral("Setup saved (RECORDING).")));
+        QVERIFY(QFile::exists(c.data.filePath(QStringLiteral("setup.json"))));
+    }
+
+    void reloadFindsPresetsChangedOnDisk()
+    {
+        Console c;
+        const QString dir = c.session->codecManager().presetDirectory();
+        const QStringList files = QDir(dir).entryList({QStringLiteral("*.json")}, QDir::Files);
+        QVERIFY(QFile::remove(QDir(dir).filePath(files.first())));
+        c.window->findChild<QAction*>(QStringLiteral("actionReload"))->trigger();
+        QCOMPARE(c.list("codecPresetList")->count(), 5);
+        QVERIFY(c.logged(QStringLiteral("Stores reloaded: 5 codec presets, 0 saved servers.")));
+    }
+
+    void damagedSetupIsToldInTheStatusBar()
+    {
+        QTemporaryDir data;
+        QFile setup(data.filePath(QStringLiteral("setup.json")));
+        QVERIFY(setup.open(QIODevice::WriteOnly));
+        setup.write("{ broken");
+        setup.close();
+
+        ActivityLog log;
+        HostSession session(data.path(), &log);
+        MainWindow window(session);
+        QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Setup file damaged: kept as setup.json.corrupt-")));
+        QVERIFY(session.setup().settings().isEmpty());
+        QVERIFY(MessageBox::shown().isEmpty()); // no blocking box at start
+    }
+};
+
+#else
+
+class tst_Console : public QObject
+{
+    Q_OBJECT
+private slots:
+    void skipped() { QSKIP("the reference host is not built (STREAMING_BUILD_APP=OFF)"); }
+};
+
+#endif
+
+QTEST_MAIN(tst_Console)
+#include "tst_console.moc"
