@@ -10,7 +10,12 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "outputdialogregistry.h"
+#include "encoderitem.h"
+#include "modaldriver.h"
 #include "quillonengine.h"
+#include "serverdialog.h"
+#include "streamingsetup.h"
+#include "streamingsetupform.h"
 #endif
 
 #ifdef QUILLON_CONSOLE
@@ -73,7 +78,14 @@ class tst_Console : public QObject
     }
 
 private slots:
-    void initTestCase() { MessageBox::setScripted(true); }
+    void initTestCase()
+    {
+        MessageBox::setScripted(true);
+        // The library remembers choices in QSettings: keep them off the real user's files.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("libstreaming-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_console"));
+    }
     void init()
     {
         MessageBox::clear();
@@ -155,6 +167,10 @@ private slots:
         QTest::newRow("stream shows the server, never the credentials")
             << 0 << true << "rtmp://user:secret@live.example.com/app"
             << "Start streaming \"Program\": Apple ProRes 1080i59.94 HQ -> rtmp://live.example.com/app";
+        QTest::newRow("stream key shows its last characters only")
+            << 0 << true << "rtmp://a.rtmp.youtube.com/live2#abcd-efgh-ijkl-mnop"
+            << QStringLiteral("Start streaming \"Program\": Apple ProRes 1080i59.94 HQ -> rtmp://a.rtmp.youtube.com/live2 "
+                              "(key \u2022\u2022\u2022\u2022mnop)");
         QTest::newRow("stream without URL")
             << 0 << false << QString() << "Stop streaming \"Program\": Apple ProRes 1080i59.94 HQ -> (no URL)";
         QTest::newRow("unknown kind") << 7 << true << QString()
@@ -168,7 +184,9 @@ private slots:
         QFETCH(QString, expected);
         Console c;
         CodecPreset preset = recording();
-        preset.streaming().url = url;
+        // A key rides after "#" in the table above.
+        preset.streaming().url = url.section(QLatin1Char('#'), 0, 0);
+        preset.streaming().key = url.section(QLatin1Char('#'), 1);
         // What a setup dialog does: ask the engine, then tell the host.
         QVERIFY(QuillonEngine::encoding(&preset, on));
         c.session->setup().encodingChanged(kind, &preset, on);
@@ -212,6 +230,98 @@ private slots:
         c.window->findChild<QAction*>(QStringLiteral("actionReload"))->trigger();
         QCOMPARE(c.list("codecPresetList")->count(), 5);
         QVERIFY(c.logged(QStringLiteral("Stores reloaded: 5 codec presets, 0 saved servers.")));
+    }
+
+    // The operator's round: a YouTube stream and a stream to an srt server of their own,
+    // started and stopped from their rows; after a restart both rows and the key are back.
+    void streamingRoundSurvivesARestart()
+    {
+        QTemporaryDir data;
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data.path());
+        const QString key = QStringLiteral("abcd-efgh-ijkl-mnop");
+        const auto rowButton = [](StreamingSetupForm& form, int row) {
+            QWidget* item = form.rows()->itemWidget(form.rows()->item(row));
+            return item->findChild<QAbstractButton*>(QStringLiteral("encodingBtn"));
+        };
+        {
+            ActivityLog log;
+            HostSession session(data.path(), &log);
+            MainWindow window(session);
+            window.findChild<QPushButton*>(QStringLiteral("streamingButton"))->click();
+            auto* dialog = window.findChild<StreamingSetup*>();
+            QVERIFY(dialog);
+            QVERIFY(dialog->isVisible());
+            StreamingSetupForm form(*dialog);
+
+            QVERIFY(form.pickService(QStringLiteral("YouTube")));
+            form.type("streamKey", key);
+            QVERIFY(form.pick("serverSelect", QStringLiteral("Main Server")));
+            form.type("presetName", QStringLiteral("YouTube main"));
+            form.add();
+            rowButton(form, 0)->click();
+            const CodecPreset started = QuillonEngine::encodingCalls().last().preset;
+            QCOMPARE(started.streaming().url, QStringLiteral("rtmp://a.rtmp.youtube.com/live2"));
+            QCOMPARE(started.streaming().key, key);
+            const QString line = QStringLiteral("rtmp://a.rtmp.youtube.com/live2 (key \u2022\u2022\u2022\u2022mnop)");
+            QVERIFY2(log.lines().last().contains(QStringLiteral("Start streaming \"YouTube main\""))
+                         && log.lines().last().endsWith(line),
+                     qPrintable(log.lines().join(QLatin1Char('\n'))));
+            rowButton(form, 0)->click();
+            QVERIFY(log.lines().last().contains(QStringLiteral("Stop streaming \"YouTube main\"")));
+
+            QVERIFY(form.pickService(QStringLiteral("Custom")));
+            ModalDriver<ServerDialog> server([](ServerDialog* d) {
+                auto* title = d->findChild<QLineEdit*>(QStringLiteral("title"));
+                title->selectAll();
+                QTest::keyClicks(title, QStringLiteral("Venue SRT"));
+                QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("streamUrlInput")),
+                                 QStringLiteral("srt://127.0.0.1:7001"));
+                auto* port = d->findChild<QLineEdit*>(QStringLiteral("srtPort"));
+                port->selectAll();
+                QTest::keyClicks(port, QStringLiteral("7001"));
+                auto* latency = d->findChild<QLineEdit*>(QStringLiteral("srtLatency"));
+                latency->selectAll();
+                QTest::keyClicks(latency, QStringLiteral("120"));
+                d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            });
+            form.button("customAdd")->click();
+            QVERIFY(server.found());
+            form.type("presetName", QStringLiteral("Venue"));
+            form.add();
+            QCOMPARE(form.rows()->count(), 2);
+            rowButton(form, 1)->click();
+            const CodecPreset srt = QuillonEngine::encodingCalls().last().preset;
+            QCOMPARE(srt.streaming().url, QStringLiteral("srt://127.0.0.1:7001"));
+            QCOMPARE(srt.streaming().port, 7001);
+            QCOMPARE(srt.streaming().latency, 120);
+            QVERIFY(log.lines().last().endsWith(QStringLiteral("-> srt://127.0.0.1:7001")));
+            rowButton(form, 1)->click();
+            QVERIFY(QuillonEngine::runningEncoders().isEmpty());
+
+            // Closing the dialog shows the new server in the console's list.
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Close)->click();
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(texts(window.findChild<QListWidget*>(QStringLiteral("serverList"))),
+                     QStringList{QStringLiteral("Venue SRT - srt://127.0.0.1:7001")});
+        }
+        {
+            ActivityLog log;
+            HostSession session(data.path(), &log);
+            MainWindow window(session);
+            window.findChild<QPushButton*>(QStringLiteral("streamingButton"))->click();
+            auto* dialog = window.findChild<StreamingSetup*>();
+            QVERIFY(dialog);
+            StreamingSetupForm form(*dialog);
+            const QList<CodecPreset> rows = dialog->codecPresets();
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows.at(0).name(), QStringLiteral("YouTube main"));
+            QCOMPARE(rows.at(0).streaming().key, key);
+            QCOMPARE(rows.at(1).streaming().latency, 120);
+            QVERIFY(form.pickService(QStringLiteral("YouTube")));
+            QCOMPARE(form.edit("streamKey")->text(), key);
+            QVERIFY(form.items("customSelect").contains(QStringLiteral("Venue SRT")));
+        }
     }
 
     void damagedSetupIsToldInTheStatusBar()
