@@ -19,8 +19,8 @@
 
 // Everything logged at every level while an operator signs in to a service, streams to it
 // through the console's engine, streams to a server with a password and to an SRT server
-// with a passphrase: no line holds a token, refresh token, client secret, stream key,
-// password or passphrase. Each secret holds "SECRET" and ends in four other characters,
+// with a passphrase and a stream id: no line holds a token, refresh token, client secret, stream key,
+// password, passphrase or stream id. Each secret holds "SECRET" and ends in four other characters,
 // which is all a masked secret shows.
 namespace {
 
@@ -118,22 +118,25 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("passphrase");
+        QTest::addColumn<QString>("streamId");
         const int port = closedPort();
-        QTest::newRow("rtmp with a password") << QStringLiteral("rtmp://127.0.0.1:%1/app").arg(port) << "pw-SECRET-rtmp" << "";
-        QTest::newRow("srt with a passphrase") << QStringLiteral("srt://127.0.0.1:%1").arg(port) << "" << "pp-SECRET-srt1";
+        QTest::newRow("rtmp with a password") << QStringLiteral("rtmp://127.0.0.1:%1/app").arg(port) << "pw-SECRET-rtmp" << "" << "";
+        QTest::newRow("srt with a passphrase") << QStringLiteral("srt://127.0.0.1:%1").arg(port) << "" << "pp-SECRET-srt1"
+                                                << "#!::r=live/sid-SECRET-srt2,m=publish";
         QTest::newRow("rtsp with a password and a token in the URL")
-            << QStringLiteral("rtsp://op:pw-SECRET-rtsp@127.0.0.1:%1/live?token=tk-SECRET-rtsp").arg(port) << "" << "";
+            << QStringLiteral("rtsp://op:pw-SECRET-rtsp@127.0.0.1:%1/live?token=tk-SECRET-rtsp").arg(port) << "" << "" << "";
     }
     void customServers()
     {
         QFETCH(QString, url);
         QFETCH(QString, password);
         QFETCH(QString, passphrase);
+        QFETCH(QString, streamId);
         Console console;
         CodecPreset preset = streamingCodecPreset(1000);
         preset.setName("Custom");
         preset.streaming() = {true, url, "ck-SECRET-key1", "Custom", "", "", "", !password.isEmpty(), "op", password,
-                              "caller", "", 0, 200, 16, passphrase, ""};
+                              "caller", "", 0, 200, 16, passphrase, streamId};
         QVERIFY(QuillonEngine::encoding(&preset, true));
         console.session.setup().encodingChanged(0, &preset, true);
         console.waitForFailure();
